@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +34,8 @@ private slots:
     void firstStart();
     void chooseAnother_data();
     void chooseAnother();
+    void server_data();
+    void server();
 
 private:
     QTemporaryDir m_user; // HOME and XDG_CONFIG_HOME of the tests
@@ -175,6 +178,71 @@ void tst_Welcome::chooseAnother()
         QCOMPARE(contents(folder.iniPath()), ini);
     else
         QCOMPARE(app.StoredDatabasePath(), folder.dbPath());
+}
+
+void tst_Welcome::server_data()
+{
+    QTest::addColumn<QStringList>("answers"); // to each dialog in turn; "" cancels
+    QTest::addColumn<QString>("said");        // the start of each message, "|" between
+    QTest::addColumn<bool>("started");        // else the welcome window stays, then Quit
+    const QString right = "s3cret pass'word";
+    QTest::newRow("address that does not read, then the password")
+        << QStringList{"postgresql://clerk:Secret@nowhere", "$clerk", "wrong", right}
+        << "This server address cannot be used.\n\nThe server address "
+           "\"postgresql://clerk@nowhere/\" names no database"
+        << true;
+    QTest::newRow("password in the address") << QStringList{"$secret"} << "" << true;
+    QTest::newRow("no server there") << QStringList{"postgresql://clerk@%2Fnowhere/kb"}
+                                     << "Ardentry cannot connect to the server." << false;
+    QTest::newRow("password cancelled") << QStringList{"$clerk", ""} << "" << false;
+}
+
+// "Connect to a server...": the address, the password while the server wants one; the address
+// is stored without it.
+void tst_Welcome::server()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(QString, said);
+    QFETCH(bool, started);
+    TestFolder folder(TestFolder::Engine::Server);
+    const QString clerk = QString(folder.dbPath()).replace("//ardentry@", "//clerk@");
+    answers.replaceInStrings("$clerk", clerk);
+    answers.replaceInStrings("$secret",
+                             QString(clerk).replace("clerk@", "clerk:s3cret%20pass'word@"));
+    folder.writeFile("Ini/arprefs.ini", "[General]\r\nPath=\r\n");
+    MessageCatcher messages;
+    int asked = 0;
+    messages.onOtherDialog([&](QWidget* dialog) {
+        if (auto* welcome = qobject_cast<frmWelcome*>(dialog)) {
+            welcome->show();
+            QVERIFY(QTest::qWaitForWindowExposed(welcome));
+            QTest::mouseClick(welcome->cmdServer, Qt::LeftButton);
+            if (welcome->result() != QDialog::Accepted)
+                QTest::mouseClick(welcome->cmdQuit, Qt::LeftButton);
+            return;
+        }
+        auto* box = dialog->findChild<QLineEdit*>();
+        const QString answer = answers.value(asked++);
+        QVERIFY(box);
+        QCOMPARE(box->echoMode() == QLineEdit::Password, dialog->objectName() == "frmPassword");
+        if (answer.isEmpty())
+            return static_cast<QDialog*>(dialog)->reject();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, answer);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    mdlMain app(folder.folder());
+    const std::unique_ptr<frmMain> window = startArdentry(app);
+    QCOMPARE(asked, answers.size());
+    QCOMPARE(messages.texts().join('|').left(said.size()), said);
+    QCOMPARE(messages.texts().size(), int(said.count('|')) + int(!said.isEmpty()));
+    QCOMPARE(bool(window), started);
+    QCOMPARE(app.StoredDatabasePath(), window ? clerk : QString());
+    QVERIFY(!contents(folder.iniPath()).contains("s3cret"));
+    if (window)
+        QCOMPARE(app.rsMain.recordCount(), 1);
 }
 
 QTEST_MAIN(tst_Welcome)
